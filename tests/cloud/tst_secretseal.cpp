@@ -1,12 +1,14 @@
 #include "cloud/secretseal.h"
+#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -18,7 +20,7 @@ class TestSecretSeal : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir *m_home = nullptr;
+    std::unique_ptr<test::TempHome> m_home;
 
     QString settingsFileText() const
     {
@@ -43,16 +45,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        delete m_home;
-        m_home = new QTemporaryDir;
-        QVERIFY(m_home->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
+        m_home.reset();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        m_home = std::make_unique<test::TempHome>();
     }
 
-    void cleanupTestCase() { delete m_home; }
+    void cleanupTestCase() { m_home.reset(); }
 
     void roundTrip_data()
     {
@@ -175,7 +174,7 @@ private Q_SLOTS:
             QCOMPARE(::chmod(keyPath.constData(), 0640), 0);
             break;
         case 1: {
-            const QString moved = m_home->filePath(QStringLiteral("elsewhere.key"));
+            const QString moved = m_home->path() + QStringLiteral("/elsewhere.key");
             QVERIFY(QFile::rename(keyFile, moved));
             QVERIFY(QFile::link(moved, keyFile));
             break;
