@@ -310,7 +310,8 @@ private Q_SLOTS:
         QVERIFY2(!titles.isEmpty(), qPrintable(trace()));
         if (heard)
             QVERIFY2(titles == QStringList{QStringLiteral("John 3:16-18")}, qPrintable(trace()));
-        QList<int> verses;
+        QList<int> verses; // while the reading is read
+        int last = -1;
         for (const auto &[at, verse] : std::as_const(shown)) {
             // A passage known from its words runs on to the chapter's end: the verse after the
             // last one read may go up at the end of the reading.
@@ -319,13 +320,17 @@ private Q_SLOTS:
             if (verse > 16)
                 QVERIFY2(at > starts.at(std::min<qsizetype>(verse - 16, starts.size() - 1)),
                          qPrintable(trace()));
-            if (verse >= 0 && (verses.isEmpty() || verses.last() != verse))
+            if (at <= readingEnd && verse >= 0 && (verses.isEmpty() || verses.last() != verse))
                 verses << verse;
+            if (verse >= 0)
+                last = verse;
         }
         if (heard)
             QVERIFY2(verses == QList<int>({16, 17, 18}), qPrintable(trace()));
         QVERIFY2(std::is_sorted(verses.cbegin(), verses.cend()), qPrintable(trace()));
         QVERIFY2(verses.contains(18), qPrintable(trace()));
+        // The reader stopped: in the quiet after the reading, Program stands on its last verse.
+        QVERIFY2(last == 18, qPrintable(trace()));
 
         // The share of the reading's seconds with the verse being read on Program.
         qsizetype right = 0;
