@@ -429,9 +429,9 @@ public:
     // pieces of its lines came on through a stretch of singing, each confirmed by the scorer (a
     // word of `next` the scorer leads on, sung by the free model's few words over it, is one
     // too). Counts the piece.
-    bool songHeardInPieces(int cueIndex, int next, const QString &key, const LineInOrder &run,
-                           const LineInOrder &onLive, const QDateTime &now, bool scorerConfirms,
-                           bool scorerLeads, QString &why);
+    bool songHeardInPieces(int cueIndex, int next, const QString &key, const QString &line,
+                           const LineInOrder &run, const LineInOrder &onLive, const QDateTime &now,
+                           bool scorerConfirms, bool scorerLeads, QString &why);
     // Notes a line that fit the live song; two make it sung and followed.
     void noteSongSung(const QString &cueId);
     // A song already up when the room began to sing, and up through half a minute of it, was
@@ -467,7 +467,14 @@ public:
     bool liveSongEnded(QString *why = nullptr) const;
     // `sung`: a line of it heard, rather than the song just put up.
     void noteLiveSongHeard(const QString &cueId, double lineEnd, bool sung = true);
+    // Whether a change held for the free model's line may still be taken: listening and
+    // following, nothing else put up since, and held no more than ten seconds.
+    bool changeStillOpen(int cue, int liveCue, const QDateTime &at) const;
     void retryUnbackedChange(const LineTiming &freeTiming);
+    // Counts the pieces again once the free model's line of one of them came.
+    void retryPiecesOnFreeLine(const LineTiming &freeTiming);
+    // Takes `cue`, held until the free model's line came.
+    void takeOnFreeLine(int cue, SlideHint hint, const QString &line, const QString &why);
     void noteFreeLine(const QString &text, const LineTiming &timing);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
     bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
@@ -781,13 +788,39 @@ private:
             double fit;
             QDateTime at;
             bool word = false; // a word of it, the free model's words of its audio few
-            int freeWords = -1; // the free model's words of a word's audio, once known
+            int freeWords = -1; // the free model's words of its audio, once known
+            bool afterSpeech = false; // heard right after the room spoke
         };
         QList<PieceFit> piecesFit;
         QDateTime at;
         double runningFrom = -1; // the utterance of the running line that gave it
     };
     QHash<QString, ChangeEvidence> m_changeEvidence;
+    // A piece heard right after the room spoke is sung once the free model's words over it are
+    // known and few.
+    bool pieceSung(const ChangeEvidence::PieceFit &piece) const;
+    // The song the pieces are of, and where the plan stood when the last came.
+    struct PiecesContext
+    {
+        int cue = -1;
+        int liveCue = -1;
+        QString key;
+        QString line;
+        bool lastLeft = false; // the plan's last song not sung yet
+        QString ended; // how the live song ended
+    };
+    // Whether the pieces heard so far tell the song; `why` says how many or which.
+    bool piecesTellSong(ChangeEvidence &evidence, const PiecesContext &context,
+                        const QDateTime &now, QString &why);
+    // The room spoke, or turned from speech to music, since the last piece.
+    bool spokeSinceLastPiece(const ChangeEvidence &evidence) const;
+    // Pieces short of a take while the free model's line of one of them is still to come.
+    struct PiecesAwaitingFree
+    {
+        PiecesContext context;
+        QDateTime at;
+    };
+    PiecesAwaitingFree m_piecesAwaitingFree;
     // The live song's own lines heard in its order in this stretch of music since it went live;
     // from two on (or once detection took it on its lines) the room is singing it.
     ChangeEvidence m_liveOrder;

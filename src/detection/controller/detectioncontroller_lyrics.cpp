@@ -84,6 +84,7 @@ void DetectionController::resetLineHistories()
     m_freeLines.clear();
     m_freeRunning = FreeLine();
     m_unbackedChange = UnbackedChange();
+    m_piecesAwaitingFree = PiecesAwaitingFree();
     m_songLineTiming = LineTiming();
     m_partialTiming = LineTiming();
     m_liveFitAt = QDateTime();

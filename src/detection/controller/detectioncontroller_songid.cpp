@@ -190,17 +190,13 @@ bool DetectionController::grammarMayTakeNext(int next) const
 }
 
 bool DetectionController::songHeardInPieces(int cueIndex, int next, const QString &key,
-                                            const LineInOrder &run, const LineInOrder &onLive,
-                                            const QDateTime &now, bool scorerConfirms,
-                                            bool scorerLeads, QString &why)
+                                            const QString &line, const LineInOrder &run,
+                                            const LineInOrder &onLive, const QDateTime &now,
+                                            bool scorerConfirms, bool scorerLeads, QString &why)
 {
     // Under a piano or in a reverberant room the grammar gives a few words of a line at a time,
     // and whatever the room sings it gives them of the songs it holds: its pieces tell the song
     // only where the plan leaves no other to sing.
-    constexpr int kPieces = 3;
-    constexpr qint64 kPiecesMs = 8000;
-    constexpr int kPiecesThatFit = 2;
-    constexpr qint64 kPiecesThatFitMs = 6000;
     const QList<Cue> &cues = m_engine->runningOrder().cues();
     if (cueIndex < 0 || cueIndex >= cues.size() || cues.at(cueIndex).kind != CueKind::song
         || m_songsSung.contains(cues.at(cueIndex).id))
@@ -227,11 +223,12 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     // A word alone tells no song; once a piece of two words or more has begun the stretch, the
     // scorer confirming the song again on a word of it is one more piece.
     const auto begun = m_changeEvidence.constFind(key);
-    const bool confirmedWord
-            = run.words == 1 && begun != m_changeEvidence.cend() && begun->pieces > 0
-              && scorerConfirms
-              && std::any_of(begun->piecesFit.cbegin(), begun->piecesFit.cend(),
-                             [](const ChangeEvidence::PieceFit &piece) { return !piece.word; });
+    const bool confirmedWord = run.words == 1 && begun != m_changeEvidence.cend()
+                               && begun->pieces > 0 && scorerConfirms
+                               && std::any_of(begun->piecesFit.cbegin(), begun->piecesFit.cend(),
+                                              [this](const ChangeEvidence::PieceFit &piece) {
+                                                  return !piece.word && pieceSung(piece);
+                                              });
     // In a ringing room the grammar gives a word a line of the plan's next song, and the free
     // model a word or two over the same seconds, where speech gives it several a second: with
     // the scorer leading on that song, such a word is a piece too.
@@ -243,15 +240,12 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     if ((run.words < 2 && !word) || run.words <= onLive.words || !(scorerConfirms || sparseWord)
         || !grammarMayTakeNext(cueIndex))
         return false;
-    // Speech heard as music (a verse quoted after its reference) is not the room singing on.
-    if (rightAfterSpeech(now))
-        return false;
+    // Speech heard as music (a verse quoted after its reference) is not the room singing on: a
+    // piece right after the room spoke counts once the free model's words over it are few.
+    const bool afterSpeech = rightAfterSpeech(now);
     ChangeEvidence &evidence = m_changeEvidence[key];
     // The pieces of one stretch of singing: the room speaking between begins them anew.
-    const auto spokeSince = [&evidence](const QDateTime &at) {
-        return at.isValid() && at > evidence.at;
-    };
-    if (evidence.pieces > 0 && (spokeSince(m_lastSpeechLineAt) || spokeSince(m_musicAfterSpeechAt)))
+    if (evidence.pieces > 0 && spokeSinceLastPiece(evidence))
         evidence.pieces = 0;
     if (confirmedWord && evidence.pieces == 0)
         return false;
@@ -261,27 +255,51 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     }
     ++evidence.pieces;
     evidence.at = now;
+    // A word's path fits its audio as any short path does: it counts towards three pieces only.
+    if (!word)
+        evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now, false,
+                                   afterSpeech ? freeWords : -1, afterSpeech});
+    else if (sparseWord)
+        evidence.piecesFit.append({m_songLineTiming, std::numeric_limits<double>::quiet_NaN(), now,
+                                   true, freeWords, afterSpeech});
+    const PiecesContext context{cueIndex, live, key, line, lastLeft, ended};
+    if (piecesTellSong(evidence, context, now, why))
+        return true;
+    // A piece whose free model's line is still to come is counted again when it comes.
+    if (std::any_of(evidence.piecesFit.cbegin(), evidence.piecesFit.cend(),
+                    [](const ChangeEvidence::PieceFit &piece) {
+                        return (piece.word || piece.afterSpeech) && piece.freeWords < 0;
+                    }))
+        m_piecesAwaitingFree = {context, now};
+    return false;
+}
+
+bool DetectionController::piecesTellSong(ChangeEvidence &evidence, const PiecesContext &context,
+                                         const QDateTime &now, QString &why)
+{
+    constexpr int kPieces = 3;
+    constexpr qint64 kPiecesMs = 8000;
+    constexpr int kPiecesThatFit = 2;
+    constexpr qint64 kPiecesThatFitMs = 6000;
     // How well each piece's path fits its audio against the free model's line of it, which may
     // come after the piece. Speech heard as music gives pieces that fit worse.
     for (ChangeEvidence::PieceFit &piece : evidence.piecesFit) {
         if (std::isnan(piece.fit) && !piece.word)
             piece.fit = grammarFit(piece.timing);
         // The free model's lines are kept a short while: a word's are counted once known.
-        if (piece.word && piece.freeWords < 0)
+        if ((piece.word || piece.afterSpeech) && piece.freeWords < 0)
             piece.freeWords = freeWordsOver(piece.timing);
     }
-    // A word's path fits its audio as any short path does: it counts towards three pieces only.
-    if (!word)
-        evidence.piecesFit.append({m_songLineTiming, grammarFit(m_songLineTiming), now});
-    else if (sparseWord)
-        evidence.piecesFit.append(
-                {m_songLineTiming, std::numeric_limits<double>::quiet_NaN(), now, true, freeWords});
     int fitting = 0;
     int words = 0;
-    int unsung = 0; // words whose free model's words are not known yet, or spoken
+    int unsung = 0; // pieces whose free model's words are not known yet, or too many
     bool backed = false;
     QDateTime fittingFrom;
     for (const ChangeEvidence::PieceFit &piece : std::as_const(evidence.piecesFit)) {
+        if (!piece.word && !pieceSung(piece)) {
+            ++unsung;
+            continue;
+        }
         if (piece.word) {
             // The free model's line of a word may come after it: it counts once known.
             ++words;
@@ -303,11 +321,12 @@ bool DetectionController::songHeardInPieces(int cueIndex, int next, const QStrin
     if (!twoThatFit && (pieces < kPieces || sungMs < kPiecesMs)) {
         why += QStringLiteral("; %1 pieces of its lines over %2 s").arg(pieces).arg(sungMs / 1000);
         if (unsung > 0)
-            why += QStringLiteral(" (%1 words of it not known sung yet)").arg(unsung);
+            why += QStringLiteral(" (%1 of them not known sung yet)").arg(unsung);
         return false;
     }
-    why = (lastLeft ? QStringLiteral("the plan's last song not sung yet")
-                    : QStringLiteral("the plan's next song, the live song ended (%1)").arg(ended))
+    why = (context.lastLeft ? QStringLiteral("the plan's last song not sung yet")
+                            : QStringLiteral("the plan's next song, the live song ended (%1)")
+                                      .arg(context.ended))
           + (twoThatFit
                      ? QStringLiteral(": %1 pieces of its lines fitting their audio over %2 s of "
                                       "singing, the scorer confirming each, and no song being sung "
@@ -520,7 +539,7 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
     if (!namesLine(run)) {
         // A line misheard between two of the song's lines is passed over.
         why = QStringLiteral("no line of it heard");
-        return songHeardInPieces(cueIndex, next, key, run, onLive, now, scorerConfirms,
+        return songHeardInPieces(cueIndex, next, key, line, run, onLive, now, scorerConfirms,
                                  scorerLeads || scorerConfirms, why);
     }
     noteLinesInOrder(m_changeEvidence[key], heard, run, lines, now);
@@ -694,6 +713,15 @@ int DetectionController::freeWordsOver(const LineTiming &t) const
     return words < 0 && before && after ? 0 : words;
 }
 
+bool DetectionController::pieceSung(const ChangeEvidence::PieceFit &piece) const
+{
+    if (!piece.afterSpeech)
+        return true;
+    // The free model's line of it may come after it.
+    const int words = piece.freeWords >= 0 ? piece.freeWords : freeWordsOver(piece.timing);
+    return words >= 0 && words <= sparseWordsOver(piece.timing);
+}
+
 int DetectionController::sparseWordsOver(const LineTiming &t)
 {
     // Speech gives the free model two or three words a second; singing in a ringing room or
@@ -823,6 +851,7 @@ void DetectionController::onFreeHeard(const QString &text, const LineTiming &tim
                               .arg(timing.acousticPerFrame, 0, 'f', 1));
     noteFreeLine(text, timing);
     retryUnbackedChange(timing);
+    retryPiecesOnFreeLine(timing);
     noteDisplacedReadingHeard(text);
     hearReadingInFreeLine(text, timing);
 }
@@ -919,13 +948,18 @@ void DetectionController::noteFreeLine(const QString &text, const LineTiming &ti
         m_freeLines.removeFirst();
 }
 
+bool DetectionController::changeStillOpen(int cue, int liveCue, const QDateTime &at) const
+{
+    return cue >= 0 && m_engine && m_listening && m_live->cueIndex() == liveCue
+           && at.secsTo(now()) <= 10 && m_followMode != follow::hold && m_acousticLockCue < 0;
+}
+
 void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
 {
     const UnbackedChange change = std::exchange(m_unbackedChange, UnbackedChange());
-    if (change.cue < 0 || !m_engine || !m_listening || m_live->cueIndex() != change.liveCue
-        || change.at.secsTo(now()) > 10 || freeTiming.start > change.timing.end + 0.5
-        || freeTiming.end < change.timing.start - 0.5 || change.cue != nextSongInPlan()
-        || m_followMode == follow::hold || m_acousticLockCue >= 0)
+    if (!changeStillOpen(change.cue, change.liveCue, change.at)
+        || freeTiming.start > change.timing.end + 0.5 || freeTiming.end < change.timing.start - 0.5
+        || change.cue != nextSongInPlan())
         return;
     const LineTiming saved = m_songLineTiming;
     m_songLineTiming = change.timing;
@@ -941,10 +975,53 @@ void DetectionController::retryUnbackedChange(const LineTiming &freeTiming)
                                   .arg(why, change.line));
         return;
     }
-    writeDetectionLog(QStringLiteral("song-id: the next song heard once the free model's line came — %1 (heard: %2)")
-                              .arg(why, change.line));
+    takeOnFreeLine(change.cue, hint, change.line, why);
+}
+
+void DetectionController::retryPiecesOnFreeLine(const LineTiming &freeTiming)
+{
+    const PiecesAwaitingFree awaiting = m_piecesAwaitingFree;
+    const PiecesContext &context = awaiting.context;
+    if (!changeStillOpen(context.cue, context.liveCue, awaiting.at))
+        return;
+    const auto found = m_changeEvidence.find(context.key);
+    if (found == m_changeEvidence.end() || found->pieces == 0)
+        return;
+    ChangeEvidence &evidence = *found;
+    const auto over = [&freeTiming](const ChangeEvidence::PieceFit &piece) {
+        return (piece.word || piece.afterSpeech) && piece.freeWords < 0
+               && freeTiming.start <= piece.timing.end + 0.5
+               && freeTiming.end >= piece.timing.start - 0.5;
+    };
+    if (std::none_of(evidence.piecesFit.cbegin(), evidence.piecesFit.cend(), over))
+        return;
+    // The room spoke since the last piece, or the plan moved on: those pieces are done with.
+    if (!roomIsSinging() || spokeSinceLastPiece(evidence)
+        || (!context.lastLeft && context.cue != nextSongInPlan()))
+        return;
+    QString why;
+    if (!piecesTellSong(evidence, context, now(), why))
+        return;
+    m_piecesAwaitingFree = PiecesAwaitingFree();
+    takeOnFreeLine(context.cue, SlideHint(), context.line, why);
+}
+
+bool DetectionController::spokeSinceLastPiece(const ChangeEvidence &evidence) const
+{
+    const auto since
+            = [&evidence](const QDateTime &at) { return at.isValid() && at > evidence.at; };
+    return since(m_lastSpeechLineAt) || since(m_musicAfterSpeechAt);
+}
+
+void DetectionController::takeOnFreeLine(int cue, SlideHint hint, const QString &line,
+                                         const QString &why)
+{
+    writeDetectionLog(
+            QStringLiteral(
+                    "song-id: the next song heard once the free model's line came — %1 (heard: %2)")
+                    .arg(why, line));
     m_onlineNoMatchCount = 0;
-    if (takeSong(change.cue, 1.0, hint, change.line, true))
+    if (takeSong(cue, 1.0, hint, line, true))
         reloadStructureFollow();
 }
 

@@ -1106,6 +1106,75 @@ private Q_SLOTS:
             QCOMPARE(engine->live().slideIndex(), 0);
     }
 
+    // The scene turns to music a few seconds after the room began to sing: pieces of the next
+    // song's lines in those seconds count once the free model's words over them are few, as
+    // sung; over speech heard as music it gives words in plenty.
+    void nextSongInPiecesRightAfterSpeech_data()
+    {
+        QTest::addColumn<QStringList>("free"); // the free model's line beside each piece
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the free model a word a line") << QStringList{"oh", "oh", "oh"} << true;
+        QTest::newRow("the free model hearing speech first")
+                << QStringList{"and the prophets saw the cost of it long", "oh", "oh"} << false;
+        // Its lines before and after the first, none over it: no speech there.
+        QTest::newRow("the free model silent over the first")
+                << QStringList{"", "oh", "oh"} << true;
+    }
+
+    void nextSongInPiecesRightAfterSpeech()
+    {
+        QFETCH(QStringList, free);
+        QFETCH(bool, taken);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        singFirstVerse(0);
+        // A prayer: the first song's lines are half a minute old when the room sings again, its
+        // first piece heard while the scene is still speech.
+        m_audioAt += 30;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(30));
+        room(AudioScene::churchSpeech);
+        hear(QStringLiteral("let us stand and sing"));
+        hearThroughGrammar(QStringLiteral("peace like a"), QStringLiteral("oh"));
+        room(AudioScene::worshipMusic);
+        const int wasLive = engine->live().cueIndex();
+        const QStringList pieces{"sorrows like sea", "thou hast taught", "attendeth my way"};
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            hearThroughGrammar(pieces.at(i), free.at(i));
+        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
+        if (taken)
+            QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
+    // The free model's line of a word comes after it: the third word of the next song takes it
+    // as soon as that line shows the room sang it, not at the next line the grammar gives.
+    void nextSongOnTheFreeLineOfItsLastPiece_data()
+    {
+        QTest::addColumn<QString>("lastFree"); // the free model's line beside the third word
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a word a line") << "oh" << true;
+        QTest::newRow("speech heard as music")
+                << "and the prophets saw the cost of it long before" << false;
+    }
+
+    void nextSongOnTheFreeLineOfItsLastPiece()
+    {
+        QFETCH(QString, lastFree);
+        QFETCH(bool, taken);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        singFirstVerse(0);
+        speakThenSing(QStringLiteral("let us stand and sing"));
+        m_audioAt += 10;
+        m_clock.setWallNow(m_clock.wallNow().addSecs(10));
+        const int wasLive = engine->live().cueIndex();
+        hearThroughGrammar(QStringLiteral("well"), QStringLiteral("oh"));
+        hearThroughGrammar(QStringLiteral("attendeth"), QStringLiteral("oh"));
+        hearThroughGrammar(QStringLiteral("billows"), lastFree);
+        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
+        if (taken)
+            QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
     // Two pieces of the next song's lines, lines apart, take it where their paths fit the audio
     // as well as the free model's lines of it; speech heard as music before the room sings gives
     // pieces that fit worse. Amazing Grace sung and the room spoke, It Is Well next.
