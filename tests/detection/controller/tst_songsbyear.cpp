@@ -396,6 +396,15 @@ private Q_SLOTS:
             hearThroughGrammar(line, line);
     }
 
+    // The plan's second song live at its first slide, or the cue that was live still up.
+    void nextSongTakenAtItsStart(int wasLive, bool taken)
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
+        if (taken)
+            QCOMPARE(engine->live().slideIndex(), 0);
+    }
+
     // The room says a line, then sings on.
     void speakThenSing(const QString &line)
     {
@@ -1101,9 +1110,7 @@ private Q_SLOTS:
                                                                   : QStringList(words.size(), free);
         for (qsizetype i = 0; i < words.size(); ++i)
             hearThroughGrammar(words.at(i), frees.at(i));
-        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
-        if (taken)
-            QCOMPARE(engine->live().slideIndex(), 0);
+        nextSongTakenAtItsStart(wasLive, taken);
     }
 
     // The scene turns to music a few seconds after the room began to sing: pieces of the next
@@ -1140,9 +1147,7 @@ private Q_SLOTS:
         const QStringList pieces{"sorrows like sea", "thou hast taught", "attendeth my way"};
         for (qsizetype i = 0; i < pieces.size(); ++i)
             hearThroughGrammar(pieces.at(i), free.at(i));
-        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
-        if (taken)
-            QCOMPARE(engine->live().slideIndex(), 0);
+        nextSongTakenAtItsStart(wasLive, taken);
     }
 
     // The free model's line of a word comes after it: the third word of the next song takes it
@@ -1170,9 +1175,7 @@ private Q_SLOTS:
         hearThroughGrammar(QStringLiteral("well"), QStringLiteral("oh"));
         hearThroughGrammar(QStringLiteral("attendeth"), QStringLiteral("oh"));
         hearThroughGrammar(QStringLiteral("billows"), lastFree);
-        QCOMPARE(engine->live().cueIndex(), taken ? cueOf(planTitles.at(1)) : wasLive);
-        if (taken)
-            QCOMPARE(engine->live().slideIndex(), 0);
+        nextSongTakenAtItsStart(wasLive, taken);
     }
 
     // Two pieces of the next song's lines, lines apart, take it where their paths fit the audio
